@@ -11,7 +11,7 @@ def ClockedOpInterface : OpInterface<"ClockedOpInterface"> {
     An operation that applies a vesk, either at once or under a clock.
   }];
   let methods = [
-    StaticInterfaceMethod<"Returns whether operations of this kind are clocked.",
+    StaticInterfaceMethod<"Returns whether this kind of op is clocked.",
       "bool", "isClocked">,
     InterfaceMethod<"Returns the clock, or null if there is none.",
       "::mlir::Value", "getClock">,

@@ -93,6 +93,33 @@ static void printDefinition(OpAsmPrinter &printer, DefinitionOp op) {
       op.getArgAttrsAttrName(), op.getResAttrsAttrName());
 }
 
+/// The first bytecode version that stores segment sizes as a sparse array
+/// rather than as an attribute.
+static constexpr unsigned sparseSegmentSizesVersion = 6;
+
+static LogicalResult readSegmentSizes(DialectBytecodeReader &reader,
+                                      MutableArrayRef<int32_t> sizes) {
+  if (reader.getBytecodeVersion() >= sparseSegmentSizesVersion)
+    return reader.readSparseArray(sizes);
+
+  DenseI32ArrayAttr stored;
+  if (failed(reader.readAttribute(stored)))
+    return failure();
+  // Go by the data: damaged bytecode can state another size for the array.
+  if (stored.asArrayRef().size() > sizes.size())
+    return reader.emitError("size mismatch for operand/result_segment_size");
+  llvm::copy(stored.asArrayRef(), sizes.begin());
+  return success();
+}
+
+static void writeSegmentSizes(DialectBytecodeWriter &writer,
+                              MLIRContext *context, ArrayRef<int32_t> sizes) {
+  if (writer.getBytecodeVersion() >= sparseSegmentSizesVersion)
+    writer.writeSparseArray(sizes);
+  else
+    writer.writeAttribute(DenseI32ArrayAttr::get(context, sizes));
+}
+
 /// The result type inference of every `Vesk_DerivedResultOp`.
 static LogicalResult inferFromFirstOperand(ValueRange operands,
                                            Type (*deriveResultType)(Type),
@@ -167,32 +194,6 @@ LogicalResult CallOp::verifySymbolUses(SymbolTableCollection &symbolTables) {
 //===----------------------------------------------------------------------===//
 // Vesks: clocked state and memories
 //===----------------------------------------------------------------------===//
-
-/// The first bytecode version that stores segment sizes as a sparse array
-/// rather than as an attribute.
-static constexpr unsigned sparseSegmentSizesVersion = 6;
-
-static LogicalResult readSegmentSizes(DialectBytecodeReader &reader,
-                                      MutableArrayRef<int32_t> sizes) {
-  if (reader.getBytecodeVersion() >= sparseSegmentSizesVersion)
-    return reader.readSparseArray(sizes);
-
-  DenseI32ArrayAttr stored;
-  if (failed(reader.readAttribute(stored)))
-    return failure();
-  if (stored.asArrayRef().size() > sizes.size())
-    return reader.emitError("size mismatch for operand/result_segment_size");
-  llvm::copy(stored.asArrayRef(), sizes.begin());
-  return success();
-}
-
-static void writeSegmentSizes(DialectBytecodeWriter &writer,
-                              MLIRContext *context, ArrayRef<int32_t> sizes) {
-  if (writer.getBytecodeVersion() >= sparseSegmentSizesVersion)
-    writer.writeSparseArray(sizes);
-  else
-    writer.writeAttribute(DenseI32ArrayAttr::get(context, sizes));
-}
 
 void StateOp::build(OpBuilder &builder, OperationState &state,
                     SymbolRefAttr vesk, TypeRange results, Value clock,
@@ -347,6 +348,11 @@ static std::optional<uint32_t> getVectorWidth(Type scalar, Type vectorized) {
 
 LogicalResult VectorizeOp::verify() {
   ArrayRef<int32_t> sizes = getInputOperandSegments();
+  // Damaged bytecode can state a size for the array that its data does not
+  // have. Such an operation cannot be printed, so the error is a plain one.
+  if (sizes.size() != getInputs().size())
+    return mlir::emitError(getLoc(), "malformed 'inputOperandSegments'");
+
   if (sizes.empty())
     return emitOpError("there has to be at least one input vector");
   if (!llvm::all_equal(sizes))
@@ -762,6 +768,16 @@ static LogicalResult verifyCoroutineTerminator(Operation *op, TypeRange types) {
 static ArrayRef<Type> getResumeInputs(CoroutineYieldOp yield) {
   auto coroutine = yield->getParentOfType<CoroutineDefineOp>();
   return coroutine ? coroutine.getArgumentTypes() : ArrayRef<Type>();
+}
+
+LogicalResult CoroutineYieldOp::readProperties(DialectBytecodeReader &reader,
+                                               OperationState &state) {
+  return readSegmentSizes(
+      reader, state.getOrAddProperties<Properties>().operandSegmentSizes);
+}
+
+void CoroutineYieldOp::writeProperties(DialectBytecodeWriter &writer) {
+  writeSegmentSizes(writer, getContext(), getProperties().operandSegmentSizes);
 }
 
 LogicalResult CoroutineYieldOp::verify() {

@@ -16,7 +16,8 @@ run("${CMAKE_COMMAND}" -S "${HOST_DIR}" -B "${WORK_DIR}/host" -G "${GENERATOR}"
   "-DCMAKE_PREFIX_PATH=${prefix}"
   "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
 run("${CMAKE_COMMAND}" --build "${WORK_DIR}/host")
-run("${WORK_DIR}/host/layout" COMMAND "${FILECHECK}" "${CMAKE_CURRENT_LIST_FILE}")
+run("${WORK_DIR}/host/layout"
+  COMMAND "${FILECHECK}" "${CMAKE_CURRENT_LIST_FILE}")
 
 # CHECK: "name": "delay",
 # CHECK: "name": "d",

@@ -54,7 +54,8 @@ def ArrayRefFromArrayOp : Vesk_Op<"arrayref.from_array", [
     and element type. Gives the filled array.
 
     ```mlir
-    %filled = vesk.arrayref.from_array %array = %value : <4xi8>, !gex.array<4xi8>
+    %filled = vesk.arrayref.from_array %array = %value
+      : <4xi8>, !gex.array<4xi8>
     ```
   }];
   let arguments = (ins ArrayRefType:$input, GexArrayType:$array);

@@ -101,6 +101,10 @@ def CoroutineYieldOp : Vesk_Op<"coroutine.yield", [
     $dest (`(` $destOperands^ `:` type($destOperands) `)`)? attr-dict
   }];
   let hasVerifier = 1;
+
+  // The same encoding as the generated one, whose reader can be made to copy
+  // more segment sizes than there is room for.
+  let useCustomPropertiesEncoding = 1;
 }
 
 class Vesk_CoroutineEndOp<string ending> : Vesk_Op<"coroutine." # ending, [

@@ -218,7 +218,8 @@ def StateWriteOp : Vesk_Op<"state_write", [
   let hasVerifier = 1;
 }
 
-def MemoryReadOp : Vesk_MemoryReadOp<"memory_read", [MemoryEffects<[MemRead]>]> {
+def MemoryReadOp
+    : Vesk_MemoryReadOp<"memory_read", [MemoryEffects<[MemRead]>]> {
   let summary = "Read a word of a memory";
   let description = [{
     Gives the word that the memory holds at this point, so unlike a read port

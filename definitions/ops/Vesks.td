@@ -43,7 +43,7 @@ def DefineOp : Vesk_DefinitionOp<"define", [
 def OutputOp : Vesk_Op<"output", [
     ParentOneOf<["DefineOp", "LutOp", "ExecuteOp"]>, Terminator, Pure,
     ReturnLike]> {
-  let summary = "Give the results of a vesk, a lookup table or an execute region";
+  let summary = "Give the results of a vesk, lookup table or execute region";
   let description = [{
     The operands must have exactly the types that the parent produces.
 
@@ -75,7 +75,8 @@ def CallOp : Vesk_CallLikeOp<"call", "Vesk", "Inputs", [
                        FlatSymbolRefAttr:$vesk);
   let results = (outs Variadic<AnyNonTokenType>:$outputs);
   let builders = [
-    OpBuilder<(ins "DefineOp":$vesk, CArg<"::mlir::ValueRange", "{}">:$inputs), [{
+    OpBuilder<(ins "DefineOp":$vesk,
+                   CArg<"::mlir::ValueRange", "{}">:$inputs), [{
       build($_builder, $_state, vesk.getResultTypes(), inputs,
             vesk.getSymName());
     }]>
