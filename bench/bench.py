@@ -84,18 +84,21 @@ def main(tool):
     report("time", vesk.seconds / func.seconds, 1.1)
     report("peak memory", vesk.peak_kib / func.peak_kib, 1.1)
 
-    pricing = ("pricing a call chain", call_chain, "--print-cost")
-    collecting = ("collecting sub-storages", nested_storages, "--print-model-info")
-    folding = ("canonicalising a chain of views", view_chain, "--canonicalize")
-
     print("An analysis, against the same run without it")
-    for _, generate, flag in (pricing, collecting):
-        plain = measure(tool, generate(50_000))
+    storages = measure(tool, nested_storages(50_000))
+    for plain, generate, flag in (
+        (vesk, call_chain, "--print-cost"),
+        (storages, nested_storages, "--print-model-info"),
+    ):
         analysed = measure(tool, generate(50_000), flag)
         report(flag, analysed.seconds / plain.seconds, 1.4)
 
     print("An input of 100,000, against one of 25,000")
-    for what, generate, flag in (pricing, collecting, folding):
+    for what, generate, flag in (
+        ("pricing a call chain", call_chain, "--print-cost"),
+        ("collecting sub-storages", nested_storages, "--print-model-info"),
+        ("canonicalising a chain of views", view_chain, "--canonicalize"),
+    ):
         small = measure(tool, generate(25_000), flag)
         large = measure(tool, generate(100_000), flag)
         report(what, large.seconds / small.seconds, 5)

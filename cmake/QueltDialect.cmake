@@ -4,7 +4,7 @@ include(AddMLIR)
 
 # quelt_add_dialect(<Name>
 #   DEFINITIONS <root .td file>
-#   GENERATE    <Kind>...
+#   GENERATE    <Kind>...  (those with a generator_<Kind> below)
 #   HEADER_DIR  <directory that holds quelt/<name>/*.h>
 #   SOURCES     <file>...
 #   [LINK       <target>...])

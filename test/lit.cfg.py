@@ -5,7 +5,7 @@ import lit.formats
 config.name = "vesk"
 config.test_format = lit.formats.ShTest()
 config.test_source_root = os.path.dirname(__file__)
-config.suffixes = [".mlir", ".test"]
+config.suffixes = [".mlir"]
 config.excludes = ["Inputs"]
 
 config.environment["PATH"] = os.pathsep.join(
