@@ -101,6 +101,16 @@ class Vesk_CallLikeOp<string mnemonic, string callee, string args,
       set}] # callee # [{Attr(::llvm::dyn_cast<::mlir::FlatSymbolRefAttr>(
           ::llvm::cast<::mlir::SymbolRefAttr>(callable)));
     }
+    /// Without a callee these give null, where MLIR's own would crash.
+    ::mlir::Operation *resolveCallable() {
+      return resolveCallableInTable(nullptr);
+    }
+    ::mlir::Operation *
+    resolveCallableInTable(::mlir::SymbolTableCollection *symbolTables) {
+      if (!getCallableForCallee())
+        return nullptr;
+      return ::mlir::call_interface_impl::resolveCallable(*this, symbolTables);
+    }
     ::mlir::OperandRange getArgOperands() { return get}] # args # [{(); }
     ::mlir::MutableOperandRange getArgOperandsMutable() {
       return get}] # args # [{Mutable();

@@ -67,6 +67,8 @@ TEST_F(InterfacesTest, ANestedCalleeLeavesNone) {
   for (CallOpInterface call : all<CallOpInterface>()) {
     call.setCalleeFromCallable(nested);
     EXPECT_FALSE(call.getCallableForCallee());
+    EXPECT_FALSE(call.resolveCallable());
+    EXPECT_FALSE(call.resolveCallableInTable(&symbolTables));
     auto user = cast<SymbolUserOpInterface>(call.getOperation());
     EXPECT_TRUE(failed(user.verifySymbolUses(symbolTables)));
     EXPECT_EQ(takeMessages().size(), 1u);
