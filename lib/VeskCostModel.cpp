@@ -60,14 +60,25 @@ struct Pricing {
   }
 };
 
-} // namespace
+/// Finds the callees of one query. It must not outlive the query, after which
+/// the host may add, replace or erase definitions.
+class CalleeFinder {
+public:
+  Operation *find(CallOpInterface call) {
+    if (scansLeft == 0)
+      return call.resolveCallableInTable(&symbolTables);
+    --scansLeft;
+    return call.resolveCallable();
+  }
 
-static Operation *findCallee(CallOpInterface call,
-                             SymbolTableCollection &symbolTables) {
-  if (!call.getCallableForCallee())
-    return nullptr;
-  return call.resolveCallableInTable(&symbolTables);
-}
+private:
+  /// Indexing a symbol table takes as long as some five scans for a symbol, so
+  /// it waits until it adds little to what the query has already spent.
+  unsigned scansLeft = 32;
+  SymbolTableCollection symbolTables;
+};
+
+} // namespace
 
 OperationCosts VeskCostModel::getCost(Operation *op) {
   return computeOperationCost(op);
@@ -80,7 +91,7 @@ OperationCosts VeskCostModel::computeOperationCost(Operation *op) {
   // A chain of calls can be as long as the input, hence no recursion.
   SmallVector<Pricing, 8> stack;
   DenseSet<Operation *> onStack;
-  SymbolTableCollection symbolTables;
+  CalleeFinder callees;
 
   auto startPricing = [&](Operation *next) {
     Pricing &pricing = stack.emplace_back(Pricing{next});
@@ -91,7 +102,7 @@ OperationCosts VeskCostModel::computeOperationCost(Operation *op) {
       pricing.costs = getInputVectorsCost(vectorize);
       pricing.queueContents();
     } else if (auto call = dyn_cast<CallOpInterface>(next)) {
-      Operation *callee = findCallee(call, symbolTables);
+      Operation *callee = callees.find(call);
       if (callee && !onStack.contains(callee))
         pricing.parts.push_back(callee);
     } else if (isa<ModuleOp, func::FuncOp, DefineOp>(next)) {

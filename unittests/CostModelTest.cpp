@@ -50,6 +50,21 @@ TEST_F(CostModelTest, APriceOutlivesChangesToTheIR) {
   EXPECT_EQ(VeskCostModel().getCost(outer).total(), 3u);
 }
 
+TEST_F(CostModelTest, ACalleeReplacedBetweenQueriesIsPricedAsItStands) {
+  // Either half of the chain has enough calls to have the symbols indexed.
+  DefineOp outer = buildChain(200, 1);
+  SmallVector<DefineOp> chain = all<DefineOp>();
+  EXPECT_EQ(costModel.getCost(chain[99]).total(), 100u);
+
+  DefineOp replacement = chain[100].clone();
+  OwningOpRef<DefineOp> replaced = chain[100];
+  replaced.get()->remove();
+  builder.insert(replacement);
+  builder.setInsertionPointToStart(&replacement.getBody().front());
+  makeValue(builder.getI8Type());
+  EXPECT_EQ(costModel.getCost(outer).total(), 201u);
+}
+
 TEST_F(CostModelTest, ACallWithoutACalleeIsFree) {
   for (FlatSymbolRefAttr callee :
        {FlatSymbolRefAttr::get(&context, "missing"), FlatSymbolRefAttr()}) {

@@ -35,9 +35,9 @@ class VeskCostModel {
 public:
   /// Returns the price of `op`.
   ///
-  /// A query that reaches a call indexes the symbols around it. To price many
-  /// operations of one module, price the module first: the rest are then
-  /// answered from the cache.
+  /// A query looks its first few callees up by scanning their symbol table, and
+  /// indexes the table only if it meets more. No index is kept for the next
+  /// query, so definitions may change in between.
   OperationCosts getCost(mlir::Operation *op);
 
   /// Does the work of `getCost`:
