@@ -23,3 +23,10 @@ config.substitutions += [
     ),
     ("%check-diagnostics", "vesk-opt %s --split-input-file --verify-diagnostics"),
 ]
+
+# lit pastes paths in as they are, and they may hold blanks. Quote those that the
+# test has not: a path is outside quotes if all the quotes after it pair up.
+unquoted = r"""(?=(?:[^"'\\]|\\.|"(?:[^"\\]|\\.)*"|'[^']*')*$)"""
+config.substitutions += [
+    (path + unquoted, f'"{path}"') for path in ("%s", "%S", "%p", "%t")
+]
