@@ -2,7 +2,7 @@
 #   make MLIR_DIR=<prefix>/lib/cmake/mlir
 
 CLANG_FORMAT ?= clang-format-22
-SOURCES = $(shell find examples include lib platform tools unittests \
+SOURCES = $(shell find bench examples include lib platform tools unittests \
   -name '*.h' -o -name '*.cpp')
 OPT = build/bin/vesk-opt
 
@@ -43,7 +43,7 @@ docs: configure
 	@cmake --build --preset default --target docs
 
 bench: all
-	@python3 bench/bench.py $(OPT)
+	@python3 bench/bench.py $(OPT) build/bin/vesk-time-queries
 
 format: packages
 	@$(CLANG_FORMAT) -i $(SOURCES)
