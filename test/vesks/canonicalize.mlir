@@ -13,6 +13,10 @@ vesk.define @real(%a: f32) -> f32 {
   vesk.output %a : f32
 }
 
+vesk.define @write(%address: i2, %data: i8) -> (i2, i8) {
+  vesk.output %address, %data : i2, i8
+}
+
 // CHECK-LABEL: @never_enabled(
 func.func @never_enabled(%clk: !trov.clock, %a: i8) -> (i8, i0, i8, i8) {
   // CHECK-DAG: %[[ZERO:.+]] = gex.constant 0 : i8
@@ -79,6 +83,8 @@ func.func @unused(%clk: !trov.clock, %a: i8, %address: i2) {
   // CHECK-NEXT: vesk.memory <
   %mem = vesk.memory <4 x i8, i2>
   %3 = vesk.memory_read_port %mem[%address] : <4 x i8, i2>
+  // CHECK-NEXT: vesk.memory_write_port
+  vesk.memory_write_port %mem, @write(%address, %a) clock %clk latency 1 : <4 x i8, i2>, i2, i8
   // CHECK-NEXT: vesk.tap
   vesk.tap %a {names = []} : i8
   // CHECK-NEXT: return
